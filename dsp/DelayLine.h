@@ -1,0 +1,70 @@
+// A delay line with its own whole-sample delay in each lane. Only the constructor allocates.
+#pragma once
+
+#include "dsp/Float4.h"
+
+#include <algorithm>
+
+namespace vora
+{
+
+inline constexpr int kRingLength = 16384;
+
+/** A ring of kRingLength aligned frames, not cleared. */
+inline Float4* allocateDelayBuffer() { return new Float4[kRingLength]; }
+inline void freeDelayBuffer (Float4* ring) { delete[] ring; }
+
+/** Lane k of the result is lane k of the frame at positions[k], truncated. */
+inline Float4 gatherLanes (const Float4* ring, Float4 positions)
+{
+    const auto read = [&] (int lane) { return ring[(int) positions[lane]][lane]; };
+    return { read (0), read (1), read (2), read (3) };
+}
+
+inline void wrapPositions (Float4& positions, Float4 length)
+{
+    assignIfLessOrEqual (positions, length, positions, positions - length);
+}
+
+/** Samples are only ever copied, so they come out bit for bit. A new line has no delay. */
+class DelayLine
+{
+public:
+    static constexpr float maximumDelay = kRingLength - 1;
+
+    DelayLine() { clear(); }
+    ~DelayLine() { freeDelayBuffer (buffer); }
+
+    DelayLine (const DelayLine&) = delete;
+    DelayLine& operator= (const DelayLine&) = delete;
+
+    /** In samples, from 0; a fraction rounds up, and maximumDelay is the limit. The ring keeps its contents. */
+    void setDelay (Float4 samples)
+    {
+        writeIndex = 0;
+        readPosition = length - minimum (samples, maximumDelay);
+        wrapPositions (readPosition, length);
+    }
+
+    void clear() { std::fill_n (buffer, kRingLength, Float4 {}); }
+
+    Float4 processSample (Float4 x)
+    {
+        buffer[writeIndex] = x;
+        const auto delayed = gatherLanes (buffer, readPosition);
+
+        readPosition += 1.0f;
+        wrapPositions (readPosition, length);
+        writeIndex = (writeIndex + 1) & (kRingLength - 1);
+        return delayed;
+    }
+
+private:
+    static constexpr Float4 length = (float) kRingLength;
+
+    Float4* const buffer = allocateDelayBuffer();
+    int writeIndex = 0;
+    Float4 readPosition {};
+};
+
+} // namespace vora
