@@ -1,0 +1,110 @@
+// Windows opening and closing, and state arriving while they do.
+#include "resources/SharedFonts.h"
+#include "tests/editor/Window.h"
+
+#include <future>
+
+namespace vora::test
+{
+namespace
+{
+
+using namespace std::chrono_literals;
+
+bool isReady (const std::future<void>& work) { return work.wait_for (0s) == std::future_status::ready; }
+
+std::future<void> restoreOnAnotherThread (Rig& rig)
+{
+    return std::async (std::launch::async, [&rig] { rig.restore ({ 0.9f, 0.0f, 0.0f, 0.5f }); });
+}
+
+TEST (Editors, ShareTheirFontsUntilTheLastOneCloses)
+{
+    Rig rigs[2];
+
+    for (const auto first : { 0, 1 })
+    {
+        OpenEditor editors[] { openEditor (rigs[0].processor), nullptr };
+        const auto* fonts = SharedFonts::getInstance();
+        ASSERT_NE (fonts, nullptr);
+        editors[1] = openEditor (rigs[1].processor);
+
+        editors[first].reset();
+        ASSERT_EQ (SharedFonts::getInstance(), fonts);
+
+        // The one that is left still writes its number, in white, on the slider's thumb.
+        const auto thumb = editors[1 - first]->createComponentSnapshot ({ 320, 363, 22, 1 }, true, 2.0f);
+        auto numWhite = 0;
+
+        for (int x = 0; x < thumb.getWidth(); ++x)
+            numWhite += thumb.getPixelAt (x, 0) == juce::Colours::white ? 1 : 0;
+
+        EXPECT_GT (numWhite, 0);
+
+        editors[1 - first].reset();
+        EXPECT_EQ (SharedFonts::getInstance(), nullptr);
+    }
+}
+
+TEST_F (Window, OpensInStepWithTheProcessorAndRefreshesByItself)
+{
+    editor.reset();
+    rig.set ({ 0.3f, 1.0f, 0.0f, 0.5f });
+    editor = openEditor (rig.processor);
+
+    EXPECT_EQ (find<QvorSlider>().getValue(), 0.3f);
+    EXPECT_EQ (find<QGImageKnob2>().colour, juce::Colour (tamsineModeColour));
+    EXPECT_EQ (dynamic_cast<juce::Timer&> (*editor).getTimerInterval(), 16);
+}
+
+TEST_F (Window, ARestoreShowsAtOnceExceptUnderAax)
+{
+    rig.restore ({ 0.9f, 0.0f, 0.0f, 0.5f });
+    EXPECT_EQ (find<QvorSlider>().getValue(), 0.9f);
+
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_AAX);
+    Rig aax;
+    juce::AudioProcessor::setTypeOfNextNewPlugin (juce::AudioProcessor::wrapperType_Undefined);
+
+    editor = openEditor (aax.processor);
+    aax.restore ({ 0.9f, 0.0f, 0.0f, 0.5f });
+    EXPECT_EQ (find<QvorSlider>().getValue(), 0.1f);
+    editor.reset();
+}
+
+TEST_F (Window, ARestoreFromAnotherThreadWaitsForTheMessageThread)
+{
+    dynamic_cast<juce::Timer&> (*editor).stopTimer();
+
+    const auto restore = restoreOnAnotherThread (rig);
+    EXPECT_EQ (restore.wait_for (200ms), std::future_status::timeout);
+    EXPECT_EQ (find<QvorSlider>().getValue(), 0.1f);
+
+    runMessageLoopUntil ([&] { return isReady (restore); });
+    EXPECT_EQ (find<QvorSlider>().getValue(), 0.9f);
+}
+
+TEST_F (Window, ARestoreThatWaitedDoesNotTouchAWindowThatClosedMeanwhile)
+{
+    const auto restore = restoreOnAnotherThread (rig);
+    EXPECT_EQ (restore.wait_for (200ms), std::future_status::timeout);
+
+    // To the processor it is closed. Keeping its memory lets us see whether it is touched all the same.
+    rig.processor.editorBeingDeleted (editor.get());
+    dynamic_cast<juce::Timer&> (*editor).stopTimer();
+
+    runMessageLoopUntil ([&] { return isReady (restore); });
+    EXPECT_EQ (find<QvorSlider>().getValue(), 0.1f);
+}
+
+TEST_F (Window, WithNoWindowOpenARestoreDoesNotNeedTheMessageThread)
+{
+    editor.reset();
+
+    const auto restore = restoreOnAnotherThread (rig);
+    EXPECT_EQ (restore.wait_for (10s), std::future_status::ready);
+    runMessageLoopUntil ([&] { return isReady (restore); });
+}
+
+} // namespace
+} // namespace vora::test
