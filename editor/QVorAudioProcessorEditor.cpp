@@ -116,19 +116,22 @@ void QVorAudioProcessorEditor::paint (juce::Graphics& g)
     const auto draw = [&] (const juce::Image& picture, Layout::Area area)
     { g.drawImage (picture, place (area), juce::RectanglePlacement::stretchToFit); };
 
+    const auto isTamsine = modeFlag != 0;
+    const auto& background = layout.horizontal ? (isTamsine ? backgroundTamsineHoriz : backgroundVoraHoriz)
+                                               : (isTamsine ? backgroundTamsine : backgroundVora);
+
     g.fillAll (juce::Colour (editorBackgroundColour));
+    draw (background, layout.background);
 
-    if (modeFlag != 0)
     {
-        draw (layout.horizontal ? backgroundTamsineHoriz : backgroundTamsine, layout.background);
-        draw (logoTamsine, layout.logoTamsine);
-    }
-    else
-    {
-        draw (layout.horizontal ? backgroundVoraHoriz : backgroundVora, layout.background);
-        draw (logoVora, layout.logoVora);
+        // JUCE leaves a scaled picture not quite opaque in the last column of a repaint, and the dark fill would
+        // show there as a seam beside the displays. A second coat closes it.
+        const juce::Graphics::ScopedSaveState lastColumnOnly (g);
+        g.reduceClipRegion (g.getClipBounds().removeFromRight (1));
+        draw (background, layout.background);
     }
 
+    draw (isTamsine ? logoTamsine : logoVora, isTamsine ? layout.logoTamsine : layout.logoVora);
     draw (logoBrannv, layout.logoBrannv);
     draw (layout.horizontal ? gradeHoriz : gradeVert, layout.grade);
 }

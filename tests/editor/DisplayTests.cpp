@@ -156,6 +156,15 @@ TEST_F (Window, TheLevelSquashesTheShapeAndLengthensTheBarInBothLayouts)
     }
 }
 
+TEST_F (Window, ATickLeavesNoSeamAtTheEdgeOfWhatItRepaints)
+{
+    const Mouse::Point edgeOfTheShapesBounds { 326, 100 };
+    const auto ground = pixelAt (edgeOfTheShapesBounds);
+    tick();
+
+    EXPECT_EQ (pixelAt (edgeOfTheShapesBounds), ground);
+}
+
 TEST_F (Window, ThePopupFadesInWhileTheKnobIsHeldAndOutAfterwards)
 {
     const auto brightness = [this] { return juce::Colour (pixelAt ({ 65, 403 })).getBrightness(); };
