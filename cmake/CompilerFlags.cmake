@@ -14,9 +14,9 @@ if(NOT MSVC)
     # The sound is fixed to the bit in every build type: no fused multiply-add, and never fast-math.
     add_compile_options($<$<COMPILE_LANGUAGE:C,CXX>:-ffp-contract=off>)
 
-    set(VORA_WARNINGS -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Woverloaded-virtual)
+    set(VORA_OWN_FILE_OPTIONS -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Woverloaded-virtual)
     if(VORA_WERROR)
-        list(APPEND VORA_WARNINGS -Werror)
+        list(APPEND VORA_OWN_FILE_OPTIONS -Werror)
     endif()
 endif()
 
@@ -27,7 +27,7 @@ endif()
 # JUCE's sources share our targets, so the warnings are set file by file.
 function(vora_add_sources target)
     target_sources(${target} PRIVATE ${ARGN})
-    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS ${VORA_WARNINGS})
+    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS ${VORA_OWN_FILE_OPTIONS})
 endfunction()
 
 # A console program on top of the shared code, built into bin/.

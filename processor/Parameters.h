@@ -58,6 +58,9 @@ inline constexpr std::array<ParameterTableRow, numParameters> parameterTable { {
 /** Clamps to 0..1. What is not a number counts as 0. */
 constexpr float legalParameterValue (float value) { return value > 0.0f ? (value < 1.0f ? value : 1.0f) : 0.0f; }
 
+/** "Type" and "Bypass" are continuous to the host, and switches to the signal path. */
+constexpr bool isOn (float value) { return value >= 0.5f; }
+
 /** The linear gain of an "Output" value: 0.5 is unity and 1 is +6 dB. */
 constexpr float outputGainFor (float value) { return 2.0f * value; }
 

@@ -69,7 +69,7 @@ void QVorAudioProcessor::updateSmootherTargets (int numSamples)
 
     rampTo (outputSmoother, outputGainFor (parameter (outputIndex).getValue()));
     rampTo (vorSmoother, parameter (vorIndex).getValue());
-    rampTo (bypassSmoother, parameter (bypassIndex).getValue() >= 0.5f ? 1.0f : 0.0f);
+    rampTo (bypassSmoother, isOn (parameter (bypassIndex).getValue()) ? 1.0f : 0.0f);
 }
 
 void QVorAudioProcessor::snapSmoothers()

@@ -44,7 +44,7 @@ void QVorAudioProcessor::runSignalPath (juce::AudioBuffer<float>& buffer, bool b
 
     updateSmootherTargets (numSamples);
 
-    const auto type = (int) std::round (parameter (typeIndex).getValue());
+    const auto type = isOn (parameter (typeIndex).getValue()) ? 1 : 0;
     compressor.follower.setAttackTime (attackTimes[type]);
     compressor.follower.setReleaseTime (releaseTimes[type]);
     compressor.setRatio (ratioFactors[type] * kRatioScale);

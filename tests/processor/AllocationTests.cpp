@@ -3,7 +3,7 @@
 
 namespace
 {
-thread_local size_t bytesAllocated = 0;
+std::atomic<size_t> bytesAllocated { 0 };
 }
 
 extern "C"
@@ -46,7 +46,7 @@ namespace
 template <typename Work>
 size_t bytesAllocatedBy (Work&& work)
 {
-    const auto before = bytesAllocated;
+    const size_t before = bytesAllocated;
     work();
     return bytesAllocated - before;
 }
