@@ -1,5 +1,5 @@
 // What a stereo frame costs at 48 kHz with "Vor" at 0.6.
-#include "tests/support/Rig.h"
+#include "tests/support/PlainSignalPath.h"
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +43,7 @@ void bothTypes (benchmark::internal::Benchmark* run)
     run->ArgNames ({ "type", "block" })->ArgsProduct ({ { 0, 1 }, { blockSize } })->Unit (benchmark::kMillisecond);
 }
 
+BENCHMARK (frameCost<PlainSignalPath, loud>)->Name ("plain")->Apply (bothTypes<512>);
 BENCHMARK (frameCost<Rig, loud>)->Name ("loud")->Apply (bothTypes<512>)->Apply (bothTypes<32>);
 BENCHMARK (frameCost<Rig, tail>)->Name ("tail")->Apply (bothTypes<512>);
 BENCHMARK (frameCost<Rig, silent>)->Name ("silence")->Apply (bothTypes<512>);

@@ -52,14 +52,41 @@ public:
     {
         buffer[writeIndex] = x;
         const auto delayed = gatherLanes (buffer, readPosition);
-
-        readPosition += 1.0f;
-        wrapPositions (readPosition, length);
-        writeIndex = (writeIndex + 1) & (kRingLength - 1);
+        advance (1);
         return delayed;
     }
 
+    /** processSample() for each frame, in place and faster: it wraps only where a position reaches the ring's end. */
+    void process (Float4* frames, int numFrames)
+    {
+        while (numFrames > 0)
+        {
+            const auto from = readPosition;
+            const auto furthest = std::max ({ (float) writeIndex, from[0], from[1], from[2], from[3] });
+            const auto run = std::min (numFrames, kRingLength - (int) furthest);
+            auto* const ring = buffer;
+            auto* const written = ring + writeIndex;
+
+            for (int i = 0; i < run; ++i)
+            {
+                written[i] = frames[i];
+                frames[i] = gatherLanes (ring + i, from);
+            }
+
+            advance (run);
+            frames += run;
+            numFrames -= run;
+        }
+    }
+
 private:
+    void advance (int numFrames)
+    {
+        readPosition += (float) numFrames;
+        wrapPositions (readPosition, length);
+        writeIndex = (writeIndex + numFrames) & (kRingLength - 1);
+    }
+
     static constexpr Float4 length = (float) kRingLength;
 
     Float4* const buffer = allocateDelayBuffer();

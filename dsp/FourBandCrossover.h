@@ -125,7 +125,44 @@ public:
         band3 = banks[aboveF3].processHighPass (upperTwo);
     }
 
+    /** The same for a run of samples, and faster: few enough filters run at a time for registers to hold them. */
+    void process (const Float4* input, Float4* band0, Float4* band1, Float4* band2, Float4* band3, int numSamples)
+    {
+        split (banks[belowF1], banks[aboveF1], input, band0, band1, numSamples);
+        split (banks[belowF2], banks[aboveF2], band1, band1, band2, numSamples);
+        split (banks[belowF3], banks[aboveF3], band2, band2, band3, numSamples);
+        allPass (banks[band0AtF2], band0, numSamples);
+        allPass (banks[band0AtF3], band0, numSamples);
+        allPass (banks[band1AtF3], band1, numSamples);
+    }
+
 private:
+    // These two work on copies of the banks, which the compiler knows that no store to a band can touch.
+    static void split (CrossoverBank& below, CrossoverBank& above, const Float4* input, Float4* low, Float4* high,
+                       int numSamples)
+    {
+        auto lowPass = below, highPass = above;
+
+        for (int i = 0; i < numSamples; ++i)
+        {
+            high[i] = highPass.processHighPass (input[i]);
+            low[i] = lowPass.processLowPass (input[i]);
+        }
+
+        below = lowPass;
+        above = highPass;
+    }
+
+    static void allPass (CrossoverBank& bank, Float4* band, int numSamples)
+    {
+        auto filter = bank;
+
+        for (int i = 0; i < numSamples; ++i)
+            band[i] = filter.processAllPass (band[i]);
+
+        bank = filter;
+    }
+
     enum Role
     {
         belowF1,

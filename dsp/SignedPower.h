@@ -8,13 +8,28 @@
 namespace vora
 {
 
-/** With an exponent below 1, magnitudes under 1 rise and those over 1 fall. An exponent of 1 changes nothing. */
-inline Float4 signedPower (Float4 x, Float4 exponent)
+/** Raises the magnitudes of the first `count` frames, in place, and keeps their signs. With an exponent below 1,
+    magnitudes under 1 rise and those over 1 fall. An exponent of exactly 1 changes nothing and costs nothing.
+*/
+template <size_t capacity>
+void signedPower (Float4 (&frames)[capacity], const Float4 (&exponents)[capacity], int count)
 {
-    for (int lane = 0; lane < Float4::numLanes; ++lane)
-        x[lane] = x[lane] < 0.0f ? -powf (-x[lane], exponent[lane]) : powf (x[lane], exponent[lane]);
+    // The sign of audio is unpredictable, so it is taken off and put back without a branch.
+    Float4 signs[capacity];
 
-    return x;
+    for (int i = 0; i < count; ++i)
+    {
+        signs[i] = _mm_and_ps (_mm_cmplt_ps (frames[i].lanes, zeroLanes()), splatLanes (-0.0f));
+        frames[i] = _mm_xor_ps (frames[i].lanes, signs[i].lanes);
+    }
+
+    for (int i = 0; i < count; ++i)
+        for (int lane = 0; lane < Float4::numLanes; ++lane)
+            if (exponents[i][lane] != 1.0f)
+                frames[i][lane] = powf (frames[i][lane], exponents[i][lane]);
+
+    for (int i = 0; i < count; ++i)
+        frames[i] = _mm_xor_ps (frames[i].lanes, signs[i].lanes);
 }
 
 } // namespace vora

@@ -69,6 +69,20 @@ private:
     void prepareSignalPath (double rate, int latency);
     void runSignalPath (juce::AudioBuffer<float>&, bool bypassedByHost);
 
+    // The stages of the signal path.
+    struct Chunk;
+    void readInput (Chunk&, const juce::AudioBuffer<float>&, int start);
+    void advanceRamps (Chunk&);
+    void splitIntoBands (Chunk&);
+    static void saturate (Chunk&, Float4 driveFactors);
+    void detectGain (Chunk&);
+    static void delayBands (Chunk&, DelayLine* lines);
+    void applyGainAndLowPass (Chunk&);
+    static void widen (Chunk&);
+    void sumBandsAndCutBass (Chunk&);
+    static float crossfadeWithDry (Chunk&);
+    static void writeOutput (const Chunk&, const Float4* frames, juce::AudioBuffer<float>&, int start);
+
     float dspSampleRate = (float) kMinSampleRate;
 
     Biquad bandLowPass[maxChannels];       // lanes are bands

@@ -36,5 +36,33 @@ TEST (DelayLine, EachLaneKeepsItsOwnDelayThroughSeveralTurnsOfTheRing)
     }
 }
 
+TEST (DelayLine, ARunOfFramesComesOutAsItWouldOneByOne)
+{
+    // The last of these shortens by a sample at the first wrap, where its position is rounded.
+    const Float4 delays { 0.0f, 618.4f, 16383.0f, 100.0f + 1.0f / 1024.0f };
+
+    DelayLine inRuns, oneByOne;
+    inRuns.setDelay (delays);
+    oneByOne.setDelay (delays);
+
+    auto count = 0.0f;
+
+    for (const auto length : { 0, 1, 99, 2, 700, 40000, 64 })
+    {
+        std::vector<Float4> frames, expected;
+
+        for (int i = 0; i < length; ++i)
+        {
+            frames.push_back (++count);
+            expected.push_back (oneByOne.processSample (count));
+        }
+
+        inRuns.process (frames.data(), length);
+
+        for (size_t i = 0; i < frames.size(); ++i)
+            ASSERT_EQ (sumOfLanes (absolute (frames[i] - expected[i])), 0.0f) << "frame " << i << " of " << length;
+    }
+}
+
 } // namespace
 } // namespace vora::test

@@ -1,4 +1,5 @@
 #include "tests/support/Checks.h"
+#include "tests/support/PlainSignalPath.h"
 
 namespace vora::test
 {
@@ -45,6 +46,39 @@ TEST (SignalPath, MatchesAnIndependentModelToTheLastDigit)
                          powfTolerance);
 
         EXPECT_NEAR (rig.processor.level, expected.level, powfTolerance);
+    }
+}
+
+TEST (SignalPath, HasTheBitsOfThePlainVersionAtAnyBlockSizeUnderAutomation)
+{
+    juce::Random random (1);
+
+    for (const auto& [rate, numChannels] : { std::pair (44100.0, 2), { 48000.0, 1 }, { 32000.0, 1 }, { 192000.0, 2 } })
+    {
+        Rig rig (rate, numChannels);
+        PlainSignalPath plain (rate);
+        auto settings = rig.getSettings();
+
+        for (int round = 0; round < 20; ++round)
+        {
+            for (const auto length : { 0, 1, 2, 31, 63, 64, 65, 200, 1000 })
+            {
+                // One parameter moves, a third of the time to an end of its range.
+                settings[(size_t) random.nextInt (numParameters)] =
+                    legalParameterValue (random.nextFloat() * 1.5f - 0.25f);
+                rig.set (settings);
+                plain.set (settings);
+
+                auto actual = noiseBursts (numChannels, length, (std::uint32_t) random.nextInt());
+                actual.applyGain (round % 5 == 4 ? 0.0f : 4.0f * random.nextFloat());
+                auto expected = actual;
+
+                rig.processBlock (actual);
+                plain.processBlock (expected);
+                ASSERT_TRUE (sameBits (actual, expected)) << rate << " Hz, round " << round << ", block of " << length;
+                ASSERT_EQ (rig.processor.level, plain.level);
+            }
+        }
     }
 }
 
