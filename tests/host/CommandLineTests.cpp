@@ -191,8 +191,6 @@ TEST_F (CommandLine, BadInputGetsOneLineAndChangesNoFile)
 
 TEST_F (CommandLine, AFullDiskIsAFailureHoweverLateItFills)
 {
-    const ToleratedAssertions jucesComplaintAboutTheDisk ("juce_WavAudioFormat.cpp");
-
     writeWav ("in.wav", noiseBursts (2, 20000));
     ASSERT_EQ (run ("render in.wav out.wav"), 0);
     const auto fullSize = (rlim_t) file ("out.wav").getSize();

@@ -63,7 +63,7 @@ TEST (Processor, AcceptsOnlyMonoToMonoAndStereoToStereo)
 
 TEST (Processor, AValueFromTheHostThatIsNotANumberCountsAsZero)
 {
-    const ToleratedAssertions jucesComplaintAboutTheHost ("juce_NormalisableRange.h");
+    const ToleratedAssertions jucesComplaintAboutTheHost { "juce_NormalisableRange.h" };
 
     for (const auto& row : parameterTable)
     {

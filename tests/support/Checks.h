@@ -92,11 +92,11 @@ private:
     std::vector<std::string> events;
 };
 
-/** While it lives, JUCE's assertions in one of its files do not fail the test. All others still do. */
+/** While it lives, JUCE's assertions at these places, each a file or a file:line, do not fail the test. */
 class ToleratedAssertions
 {
 public:
-    explicit ToleratedAssertions (std::string fileName) : file (std::move (fileName))
+    ToleratedAssertions (std::initializer_list<std::string> tolerated) : places (tolerated)
     {
         testing::internal::CaptureStderr();
     }
@@ -106,12 +106,17 @@ public:
         std::istringstream captured (testing::internal::GetCapturedStderr());
 
         for (std::string line; std::getline (captured, line);)
-            if (line.find ("JUCE Assertion failure in " + file) == std::string::npos)
+        {
+            const auto isAt = [&] (const auto& place)
+            { return line.rfind ("JUCE Assertion failure in " + place, 0) == 0; };
+
+            if (std::none_of (places.begin(), places.end(), isAt))
                 std::cerr << line << '\n';
+        }
     }
 
 private:
-    std::string file;
+    std::vector<std::string> places;
 };
 
 } // namespace vora::test

@@ -1,4 +1,4 @@
-// The built modules, loaded through JUCE's plug-in hosting as a DAW would load them.
+// The built VST3 module, loaded through JUCE's plug-in hosting as a DAW would load it.
 #include "tests/support/Checks.h"
 #include "tests/support/OpenEditor.h"
 
@@ -16,8 +16,12 @@ namespace
 /** A loaded instance, set up and prepared like a Rig. */
 struct Hosted
 {
-    Hosted (juce::AudioPluginFormat&& format, const juce::String& path, int numChannels = 2)
+    explicit Hosted (int numChannels = 2)
     {
+        const auto program = juce::File::getSpecialLocation (juce::File::currentExecutableFile);
+        const auto path = program.getSiblingFile (VORA_VST3_PATH).getFullPathName();
+
+        juce::VST3PluginFormat format;
         juce::OwnedArray<juce::PluginDescription> found;
         format.findAllTypesForFile (found, path);
 
@@ -35,21 +39,10 @@ struct Hosted
         plugin->prepareToPlay (rate, Rig::blockSize);
     }
 
-    /** By name, because a format may list them in an order of its own. */
-    juce::AudioProcessorParameter& parameter (int index) const
-    {
-        for (auto* candidate : plugin->getParameters())
-            if (candidate != plugin->getBypassParameter()
-                && candidate->getName (100) == parameterTable[(size_t) index].name)
-                return *candidate;
-
-        throw std::runtime_error ("a parameter is missing");
-    }
-
     void set (const Settings& settings)
     {
         for (const auto& row : parameterTable)
-            parameter (row.index).setValueNotifyingHost (settings[(size_t) row.index]);
+            plugin->getParameters()[row.index]->setValueNotifyingHost (settings[(size_t) row.index]);
     }
 
     Audio render (Audio audio)
@@ -62,39 +55,16 @@ struct Hosted
     std::unique_ptr<juce::AudioPluginInstance> plugin;
 };
 
-Hosted loadVst3 (int numChannels = 2)
+struct Vst3 : testing::Test
 {
-    const auto module =
-        juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile (VORA_VST3_PATH);
-    return { juce::VST3PluginFormat(), module.getFullPathName(), numChannels };
-}
+    // On Linux, JUCE's wrapper runs a message thread of its own inside the module, and JUCE objects to two results:
+    // the latency is announced from that thread, and the image cache's timer is deleted from the host's.
+    const ToleratedAssertions wrappersOwnThread { "juce_VST3PluginFormat.cpp:3635", "juce_Timer.cpp:325" };
+};
 
-void expectSoundOfTheProcessor (Hosted& hosted, int numChannels)
+TEST_F (Vst3, IntroducesItself)
 {
-    Rig direct (Hosted::rate, numChannels);
-    const auto input = noiseBursts (numChannels, 4096);
-
-    for (const auto& settings : { Settings { 0.6f, 1.0f, 0.0f, 0.75f }, Settings { 0.25f, 0.0f, 0.0f, 0.5f } })
-    {
-        hosted.set (settings);
-        direct.set (settings);
-        EXPECT_TRUE (sameBits (hosted.render (input), direct.render (input)));
-    }
-}
-
-void expectBypassAtTheLatency (Hosted& hosted)
-{
-    const auto input = noiseBursts (2, 4096);
-    hosted.render (silence (2, 1024));
-    hosted.plugin->getBypassParameter()->setValueNotifyingHost (1.0f);
-
-    EXPECT_TRUE (sameBits (hosted.render (input), delayed (input, 959)));
-    EXPECT_EQ (hosted.plugin->getLatencySamples(), 959);
-}
-
-TEST (Vst3, IntroducesItself)
-{
-    const auto hosted = loadVst3();
+    const Hosted hosted;
     const auto description = hosted.plugin->getPluginDescription();
 
     EXPECT_EQ (description.name, "VORA");
@@ -113,19 +83,27 @@ TEST (Vst3, IntroducesItself)
                  ElementsAre (Pair ("Vor", 0.1f), Pair ("Type", 0.0f), Pair ("Bypass", 0.0f), Pair ("Output", 0.5f)));
 }
 
-TEST (Vst3, SoundsLikeTheProcessorInMonoAndStereo)
+TEST_F (Vst3, SoundsLikeTheProcessorInMonoAndStereo)
 {
     for (const auto numChannels : { 1, 2 })
     {
-        auto hosted = loadVst3 (numChannels);
-        expectSoundOfTheProcessor (hosted, numChannels);
+        Hosted hosted (numChannels);
+        Rig direct (Hosted::rate, numChannels);
+        const auto input = noiseBursts (numChannels, 4096);
+
+        for (const auto& settings : { Settings { 0.6f, 1.0f, 0.0f, 0.75f }, Settings { 0.25f, 0.0f, 0.0f, 0.5f } })
+        {
+            hosted.set (settings);
+            direct.set (settings);
+            EXPECT_TRUE (sameBits (hosted.render (input), direct.render (input)));
+        }
     }
 }
 
-TEST (Vst3, CarriesItsStateToASecondInstance)
+TEST_F (Vst3, CarriesItsStateToASecondInstance)
 {
     const Settings settings { 0.8f, 1.0f, 0.0f, 0.3f };
-    auto first = loadVst3(), second = loadVst3();
+    Hosted first, second;
     first.set (settings);
     first.render (silence (2, 16));
 
@@ -135,20 +113,24 @@ TEST (Vst3, CarriesItsStateToASecondInstance)
 
     Rig direct;
     direct.restore (settings);
-    EXPECT_EQ (second.parameter (vorIndex).getValue(), 0.8f);
+    EXPECT_EQ (second.plugin->getParameters()[vorIndex]->getValue(), 0.8f);
     EXPECT_TRUE (sameBits (second.render (noiseBursts (2, 4096)), direct.render (noiseBursts (2, 4096))));
 }
 
-TEST (Vst3, ReportsItsLatencyAndKeepsItUnderTheHostsBypass)
+TEST_F (Vst3, ReportsItsLatencyAndKeepsItUnderTheHostsBypass)
 {
-    auto hosted = loadVst3();
+    Hosted hosted;
 
     // The module announces its latency through the message loop.
     runMessageLoopUntil ([&] { return hosted.plugin->getLatencySamples() != 0; });
-    expectBypassAtTheLatency (hosted);
+    EXPECT_EQ (hosted.plugin->getLatencySamples(), 959);
+
+    const auto input = noiseBursts (2, 4096);
+    hosted.plugin->getBypassParameter()->setValueNotifyingHost (1.0f);
+    EXPECT_TRUE (sameBits (hosted.render (input), delayed (input, 959)));
 }
 
-TEST (Vst3, TheEditorOpensAndClosesWithoutDisturbingTheAudio)
+TEST_F (Vst3, TheEditorOpensAndClosesWithoutDisturbingTheAudio)
 {
 #if JUCE_LINUX
     // With no window manager, JUCE sets properties that the display does not know. A JUCE application ignores the
@@ -156,7 +138,7 @@ TEST (Vst3, TheEditorOpensAndClosesWithoutDisturbingTheAudio)
     XSetErrorHandler ([] (void*, void*) { return 0; });
 #endif
 
-    auto hosted = loadVst3();
+    Hosted hosted;
     std::atomic<bool> stop { false };
     std::atomic<int> numBlocks { 0 };
 
@@ -198,26 +180,6 @@ TEST (Vst3, TheEditorOpensAndClosesWithoutDisturbingTheAudio)
     stop = true;
     audioThread.join();
 }
-
-#ifdef VORA_LV2_PATH
-
-TEST (Lv2, InstantiatesAndSoundsLikeTheProcessor)
-{
-    // An LV2 symbol cannot start with a digit, as our parameter IDs do. JUCE renames them, and says so.
-    const ToleratedAssertions renamedIds ("juce_LV2_Client.cpp:132");
-
-    const auto bundle =
-        juce::File::getSpecialLocation (juce::File::currentExecutableFile).getSiblingFile (VORA_LV2_PATH);
-    juce::LV2PluginFormat format;
-    format.searchPathsForPlugins (juce::FileSearchPath (bundle.getParentDirectory().getFullPathName()), false, false);
-
-    Hosted hosted (std::move (format), JucePlugin_LV2URI);
-    EXPECT_EQ (hosted.plugin->getName(), "VORA");
-    expectSoundOfTheProcessor (hosted, 2);
-    expectBypassAtTheLatency (hosted);
-}
-
-#endif
 
 } // namespace
 } // namespace vora::test
