@@ -61,6 +61,8 @@ public:
     {
         while (numFrames > 0)
         {
+            // Until that end the reads just walk on, so one set of positions serves the run. The local copies keep
+            // the compiler from reloading the members after every store.
             const auto from = readPosition;
             const auto furthest = std::max ({ (float) writeIndex, from[0], from[1], from[2], from[3] });
             const auto run = std::min (numFrames, kRingLength - (int) furthest);

@@ -145,8 +145,9 @@ private:
 
         for (int i = 0; i < numSamples; ++i)
         {
-            high[i] = highPass.processHighPass (input[i]);
-            low[i] = lowPass.processLowPass (input[i]);
+            const auto x = input[i]; // the input may be one of the outputs
+            low[i] = lowPass.processLowPass (x);
+            high[i] = highPass.processHighPass (x);
         }
 
         below = lowPass;

@@ -23,13 +23,21 @@ void signedPower (Float4 (&frames)[capacity], const Float4 (&exponents)[capacity
         frames[i] = _mm_xor_ps (frames[i].lanes, signs[i].lanes);
     }
 
-    for (int i = 0; i < count; ++i)
-        for (int lane = 0; lane < Float4::numLanes; ++lane)
+    for (int lane = 0; lane < Float4::numLanes; ++lane)
+        for (int i = 0; i < count; ++i)
             if (exponents[i][lane] != 1.0f)
                 frames[i][lane] = powf (frames[i][lane], exponents[i][lane]);
 
     for (int i = 0; i < count; ++i)
         frames[i] = _mm_xor_ps (frames[i].lanes, signs[i].lanes);
+}
+
+/** The same for one frame. */
+inline Float4 signedPower (Float4 x, Float4 exponent)
+{
+    Float4 frames[] { x };
+    signedPower (frames, { exponent }, 1);
+    return frames[0];
 }
 
 } // namespace vora

@@ -104,7 +104,7 @@ void QVorAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 
     {
         const juce::ScopedLock betweenBlocks (getCallbackLock());
-        updateSmootherTargets (2);
+        updateSmootherTargets (2); // the ramps that this starts are cut short at once
         snapSmoothers();
     }
 

@@ -28,7 +28,9 @@ public:
 
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
 
-    /** The host's own bypass: the input, bit for bit, delayed by the reported latency. */
+    /** The host's own bypass: the input, bit for bit, delayed by the reported latency, and a level of 0.
+        Above 819 kHz the delay stops at DelayLine::maximumDelay.
+    */
     void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
 
     using AudioProcessor::processBlock;
@@ -76,7 +78,6 @@ private:
     void splitIntoBands (Chunk&);
     static void saturate (Chunk&, Float4 driveFactors);
     void detectGain (Chunk&);
-    static void delayBands (Chunk&, DelayLine* lines);
     void applyGainAndLowPass (Chunk&);
     static void widen (Chunk&);
     void sumBandsAndCutBass (Chunk&);

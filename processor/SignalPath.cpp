@@ -13,21 +13,29 @@ struct QVorAudioProcessor::Chunk
 {
     static constexpr int capacity = 64;
 
+    using Bands = Float4[maxChannels][capacity];
+
     float amount (int i) const { return vor[i] * kAmountScale; }
 
     /** The four bands of each channel added up, with the channels in the lanes. */
-    Float4 sumOf (const Float4 (&source)[maxChannels][capacity], int i) const
+    Float4 sumOf (const Bands& source, int i) const
     {
         return { sumOfLanes (source[0][i]), numChannels > 1 ? sumOfLanes (source[1][i]) : 0.0f, 0.0f, 0.0f };
+    }
+
+    void delay (Bands& source, DelayLine (&lines)[maxChannels]) const
+    {
+        for (int channel = 0; channel < numChannels; ++channel)
+            lines[channel].process (source[channel], size);
     }
 
     int size, numChannels;
     int type; // the row of the band tables
 
     float vor[capacity], bypass[capacity], outputGain[capacity];
-    Float4 frames[capacity], untouched[capacity];                         // lanes are channels
-    Float4 bands[maxChannels][capacity], dryBands[maxChannels][capacity]; // lanes are bands
-    Float4 gain[capacity];                                                // lanes are bands
+    Float4 frames[capacity], untouched[capacity]; // lanes are channels
+    Bands bands, dryBands;                        // lanes are bands
+    Float4 gain[capacity];                        // lanes are bands
 };
 
 void QVorAudioProcessor::runSignalPath (juce::AudioBuffer<float>& buffer, bool bypassedByHost)
@@ -39,6 +47,7 @@ void QVorAudioProcessor::runSignalPath (juce::AudioBuffer<float>& buffer, bool b
     chunk.numChannels = getTotalNumOutputChannels();
     chunk.type = isOn (parameter (typeIndex).getValue()) ? 1 : 0;
 
+    // Only a host that ignores the layout rule has outputs without inputs.
     for (auto channel = getTotalNumInputChannels(); channel < chunk.numChannels; ++channel)
         buffer.clear (channel, 0, numSamples);
 
@@ -54,14 +63,16 @@ void QVorAudioProcessor::runSignalPath (juce::AudioBuffer<float>& buffer, bool b
         chunk.size = std::min (Chunk::capacity, numSamples - start);
 
         readInput (chunk, buffer, start);
+        hostBypassDelay.process (chunk.untouched, chunk.size); // always, so that a bypass starts without a gap
         advanceRamps (chunk);
         splitIntoBands (chunk);
+        chunk.delay (chunk.dryBands, dryDelay);
         saturate (chunk, preDriveFactors[chunk.type]);
         detectGain (chunk);
-        delayBands (chunk, lookAheadDelay);
+        chunk.delay (chunk.bands, lookAheadDelay);
         saturate (chunk, postDriveFactors[chunk.type]);
         applyGainAndLowPass (chunk);
-        delayBands (chunk, alignDelay);
+        chunk.delay (chunk.bands, alignDelay);
         widen (chunk);
         sumBandsAndCutBass (chunk);
         peak = std::max (peak, crossfadeWithDry (chunk));
@@ -109,13 +120,10 @@ void QVorAudioProcessor::readInput (Chunk& chunk, const juce::AudioBuffer<float>
         const Float4 frame { left[i], right != nullptr ? right[i] : 0.0f, 0.0f, 0.0f };
         chunk.untouched[i] = frame;
 
-        // A NaN fails the comparison too.
+        // A sample that is enormous or not finite would poison the filters for good, so it is read as 0.
         chunk.frames[i] = 0.0f;
         assignIfLessOrEqual (chunk.frames[i], absolute (frame), kMaxInputMagnitude, frame);
     }
-
-    // Always fed, so that the host's bypass can begin without a gap.
-    hostBypassDelay.process (chunk.untouched, chunk.size);
 }
 
 void QVorAudioProcessor::advanceRamps (Chunk& chunk)
@@ -141,9 +149,6 @@ void QVorAudioProcessor::splitIntoBands (Chunk& chunk)
         for (int channel = 0; channel < maxChannels; ++channel)
             chunk.bands[channel][i] = chunk.dryBands[channel][i] = rows[channel];
     }
-
-    for (int channel = 0; channel < chunk.numChannels; ++channel)
-        dryDelay[channel].process (chunk.dryBands[channel], chunk.size);
 }
 
 void QVorAudioProcessor::saturate (Chunk& chunk, Float4 driveFactors)
@@ -177,12 +182,6 @@ void QVorAudioProcessor::detectGain (Chunk& chunk)
     }
 }
 
-void QVorAudioProcessor::delayBands (Chunk& chunk, DelayLine* lines)
-{
-    for (int channel = 0; channel < chunk.numChannels; ++channel)
-        lines[channel].process (chunk.bands[channel], chunk.size);
-}
-
 void QVorAudioProcessor::applyGainAndLowPass (Chunk& chunk)
 {
     for (int i = 0; i < chunk.size; ++i)
@@ -210,7 +209,7 @@ void QVorAudioProcessor::sumBandsAndCutBass (Chunk& chunk)
 {
     for (int i = 0; i < chunk.size; ++i)
     {
-        // The design is dear, and depends on nothing else that can change within a chunk.
+        // The design is dear, so within a chunk it is redone only when "Vor" has moved.
         if (i == 0 || chunk.vor[i] != chunk.vor[i - 1])
             lowPeak.setCoefficients (makePeakFilter (dspSampleRate, kLowPeak.frequency, kLowPeak.q,
                                                      1.0f - chunk.amount (i) * kLowPeak.depth));

@@ -103,14 +103,11 @@ TEST (Float4, AssignsOnlyWhereTheComparisonHolds)
 
 TEST (SignedPower, KeepsTheSignAndFollowsThePowerFunctionAtZero)
 {
-    Float4 shaped[] { { -0.25f, 4.0f, -0.0f, -0.0f } };
-    const Float4 exponents[] { { 0.5f, 0.5f, 0.5f, 1.0f } };
-    signedPower (shaped, exponents, 1);
-
+    const auto shaped = signedPower ({ -0.25f, 4.0f, -0.0f, -0.0f }, { 0.5f, 0.5f, 0.5f, 1.0f });
     const Float4 expected { -0.5f, 2.0f, 0.0f, -0.0f };
 
     for (int lane = 0; lane < Float4::numLanes; ++lane)
-        EXPECT_EQ (bitsOf (shaped[0][lane]), bitsOf (expected[lane])) << "lane " << lane;
+        EXPECT_EQ (bitsOf (shaped[lane]), bitsOf (expected[lane])) << "lane " << lane;
 }
 
 } // namespace
