@@ -3,6 +3,7 @@
 #include "host/Description.h"
 #include "host/Insert.h"
 #include "host/OfflineRender.h"
+#include "host/Paths.h"
 #include "processor/Parameters.h"
 
 namespace vora::host
@@ -20,13 +21,14 @@ Usage:
 
 describe  prints what a host learns about the plug-in, and its parameters.
 render    processes the mono or stereo sound file IN into OUT, a 32-bit float WAV
-          of the same rate, channels and length. OUT may be IN.
+          of the same rate, channels and length. OUT may be IN. IN is a WAV or
+          AIFF of 8, 16, 24 or 32 bits or, on Linux, a FLAC or Ogg Vorbis file.
 
-Each X is a number from 0 to 1:
-  --vor     the amount (default 0.1)
-  --type    0 is vora, 1 is tamsine (default 0)
-  --bypass  on from 0.5 (default 0)
-  --output  the gain: 0.5 is unity, 1 is +6 dB (default 0.5)
+Each X is a number from 0 to 1; describe lists the defaults.
+  --vor     the amount
+  --type    0 is vora, 1 is tamsine
+  --bypass  on from 0.5
+  --output  the gain: 0.5 is unity, 1 is +6 dB
 )";
 
 [[noreturn]] void failUsage (const juce::String& problem)
@@ -121,11 +123,11 @@ void render (const juce::StringArray& arguments)
         if (const auto& argument = arguments[i]; argument.startsWith ("-"))
         {
             const auto index = parameterIndexOf (argument);
-            values[index] = parseValue (argument, arguments[++i]);
+            values[index] = parseValue (argument, arguments[++i]); // past its end, a StringArray is empty text
         }
         else
         {
-            files.push_back (juce::File::getCurrentWorkingDirectory().getChildFile (argument));
+            files.push_back (fileNamed (argument));
         }
     }
 
@@ -163,7 +165,7 @@ int runCommandLine (const juce::StringArray& arguments, std::ostream& out, std::
     }
     catch (const std::exception& failure)
     {
-        errors << "vora-host: " << failure.what() << '\n';
+        errors << "vora-host: " << juce::String::fromUTF8 (failure.what()).replaceCharacter ('\n', ' ') << '\n';
         return EXIT_FAILURE;
     }
 }

@@ -1,13 +1,20 @@
 #include "host/CommandLine.h"
+#include "host/OfflineRender.h"
 
 #include <csignal>
 #include <iostream>
 
 int main (int argc, char** argv)
 {
-#ifdef SIGXFSZ
-    // A limit on file size is then a failed write, which is reported and cleaned up, and not the end of the program.
-    std::signal (SIGXFSZ, SIG_IGN);
+    // None of these may end the program before it has removed its partial file.
+    const auto interrupt = [] (int) { vora::host::renderInterrupted = true; };
+    std::signal (SIGINT, interrupt);
+    std::signal (SIGTERM, interrupt);
+#if ! JUCE_WINDOWS
+    if (std::signal (SIGHUP, interrupt) == SIG_IGN) // under nohup
+        std::signal (SIGHUP, SIG_IGN);
+
+    std::signal (SIGXFSZ, SIG_IGN); // a limit on file size becomes a failed write
 #endif
 
     juce::StringArray arguments;

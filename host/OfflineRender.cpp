@@ -1,54 +1,15 @@
 #include "host/OfflineRender.h"
 
 #include "host/Insert.h"
+#include "host/SoundFile.h"
 #include "host/WavOutput.h"
 
 namespace vora::host
 {
 
-namespace
-{
-
-[[noreturn]] void failToRead (const juce::File& file, const char* reason)
-{
-    throw std::runtime_error ("cannot read " + file.getFullPathName().toStdString() + ": " + reason);
-}
-
-/** JUCE's readers would fill in silence for samples that the header promises and the file lacks. */
-bool isCutShort (const juce::AudioFormatManager& formats, const juce::File& file)
-{
-    for (auto* format : formats)
-        if (const std::unique_ptr<juce::MemoryMappedAudioFormatReader> map { format->createMemoryMappedReader (file) })
-            return map->mapEntireFile() && map->getMappedSection().getEnd() < map->lengthInSamples;
-
-    return false;
-}
-
-std::unique_ptr<juce::AudioFormatReader> openInput (const juce::File& file)
-{
-    auto stream = std::make_unique<juce::FileInputStream> (file);
-
-    if (stream->failedToOpen())
-        failToRead (file, stream->getStatus().getErrorMessage().trim().toRawUTF8());
-
-    juce::AudioFormatManager formats;
-    formats.registerBasicFormats();
-    std::unique_ptr<juce::AudioFormatReader> reader (formats.createReaderFor (std::move (stream)));
-
-    if (reader == nullptr)
-        failToRead (file, "it is not a sound file of a known format");
-
-    if (isCutShort (formats, file))
-        failToRead (file, "it is shorter than its header says");
-
-    return reader;
-}
-
-} // namespace
-
 void renderFile (const juce::File& input, const juce::File& output, const ParameterValues& values)
 {
-    auto reader = openInput (input);
+    auto reader = openSoundFile (input);
     const auto numChannels = (int) reader->numChannels;
 
     Insert insert (reader->sampleRate, numChannels);
@@ -71,13 +32,20 @@ void renderFile (const juce::File& input, const juce::File& output, const Parame
         const auto samplesBefore = [&] (juce::int64 limit)
         { return (int) std::clamp<juce::int64> (limit - position, 0, block.getNumSamples()); };
 
+        const auto numToRead = samplesBefore (reader->lengthInSamples);
+        const auto numToSkip = samplesBefore (latency);
+        const auto numToWrite = samplesBefore (end) - numToSkip;
+
+        if (renderInterrupted)
+            throw std::runtime_error ("interrupted");
+
         block.clear();
 
-        if (! reader->read (&block, 0, samplesBefore (reader->lengthInSamples), position, true, true))
-            failToRead (input, "it is damaged");
+        if (! reader->read (&block, 0, numToRead, position, true, true))
+            throw std::runtime_error ("cannot read " + input.getFullPathName().toStdString());
 
         insert.process (block);
-        wav.write (block, samplesBefore (latency), samplesBefore (end) - samplesBefore (latency));
+        wav.write (block, numToSkip, numToWrite);
     }
 
     reader.reset(); // the output may be this very file

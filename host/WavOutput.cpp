@@ -1,6 +1,6 @@
 #include "host/WavOutput.h"
 
-#include <filesystem>
+#include "host/Paths.h"
 
 namespace vora::host
 {
@@ -12,24 +12,15 @@ namespace
 
 constexpr auto diskFull = "the write fell short; is the disk full?";
 
-fs::path pathOf (const juce::File& file) { return fs::u8path (file.getFullPathName().toStdString()); }
-
-/** So that a link is written through, not replaced. */
-juce::File followLinks (const juce::File& file)
-{
-    std::error_code unresolved;
-    const auto path = fs::canonical (pathOf (file), unresolved);
-    return unresolved ? file : juce::File (path.u8string());
-}
-
 } // namespace
 
 WavOutput::WavOutput (const juce::File& targetFile, double sampleRate, int numChannels)
-    : target (followLinks (targetFile)),
+    : target (targetFile),
       temporary (target, target.getSiblingFile (".vora-" + juce::Uuid().toString() + ".tmp"))
 {
-    // A rename would replace a device or a read-only file as readily as any other.
-    if (target.exists() && ! (fs::is_regular_file (pathOf (target)) && target.hasWriteAccess()))
+    // A rename would replace a device, a link or a read-only file as readily as any other.
+    if (const auto status = fs::symlink_status (pathOf (target));
+        fs::exists (status) && ! (fs::is_regular_file (status) && target.hasWriteAccess()))
         fail ("it is not a writable file");
 
     auto file = std::make_unique<juce::FileOutputStream> (temporary.getFile());

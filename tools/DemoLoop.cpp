@@ -1,4 +1,5 @@
 // Writes two bars of synthesised drums and bass, for `make run` to have something to process.
+#include "host/Paths.h"
 #include "host/WavOutput.h"
 
 #include <iostream>
@@ -78,9 +79,8 @@ int main (int argc, char** argv)
             throw std::runtime_error ("name the WAV file to write");
 
         const auto loop = makeLoop();
-        const auto file = juce::File::getCurrentWorkingDirectory().getChildFile (juce::String::fromUTF8 (argv[1]));
-
-        vora::host::WavOutput wav (file, rate, loop.getNumChannels());
+        vora::host::WavOutput wav (vora::host::fileNamed (juce::String::fromUTF8 (argv[1])), rate,
+                                   loop.getNumChannels());
         wav.write (loop, 0, loop.getNumSamples());
         wav.commit();
         return EXIT_SUCCESS;

@@ -1,4 +1,5 @@
 #include "host/CommandLine.h"
+#include "host/OfflineRender.h"
 #include "tests/support/Checks.h"
 
 #include <juce_audio_formats/juce_audio_formats.h>
@@ -38,12 +39,27 @@ struct CommandLine : testing::Test
 
     juce::File file (const char* name) const { return folder.getChildFile (name); }
 
-    void writeWav (const char* name, const Audio& audio, double rate = 48000.0)
+    void write (const char* name, const Audio& audio, juce::AudioFormat&& format, double rate, int numBits)
     {
-        const std::unique_ptr<juce::AudioFormatWriter> writer (juce::WavAudioFormat().createWriterFor (
-            new juce::FileOutputStream (file (name)), rate, (unsigned) audio.getNumChannels(), 32, {}, 0));
+        const std::unique_ptr<juce::AudioFormatWriter> writer (format.createWriterFor (
+            new juce::FileOutputStream (file (name)), rate, (unsigned) audio.getNumChannels(), numBits, {}, 0));
         writer->writeFromAudioSampleBuffer (audio, 0, audio.getNumSamples());
     }
+
+    void writeWav (const char* name, const Audio& audio, double rate = 48000.0)
+    {
+        write (name, audio, juce::WavAudioFormat(), rate, 32);
+    }
+
+    void copyAltered (const char* from, const char* to, const std::function<void (juce::MemoryBlock&)>& alter)
+    {
+        juce::MemoryBlock bytes;
+        file (from).loadFileAsData (bytes);
+        alter (bytes);
+        file (to).replaceWithData (bytes.getData(), bytes.getSize());
+    }
+
+    static void cutShort (juce::MemoryBlock& bytes) { bytes.setSize (bytes.getSize() - 8); }
 
     Audio readFloatWav (const char* name, double expectedRate)
     {
@@ -159,9 +175,10 @@ TEST_F (CommandLine, BadInputGetsOneLineAndChangesNoFile)
     file ("text.wav").replaceWithText ("not audio");
     file ("folder").createDirectory();
 
-    juce::MemoryBlock bytes;
-    file ("in.wav").loadFileAsData (bytes);
-    file ("cut.wav").replaceWithData (bytes.getData(), bytes.getSize() - 8);
+    copyAltered ("in.wav", "cut.wav", cutShort);
+
+    write ("24.aiff", noiseBursts (1, 100), juce::AiffAudioFormat(), 48000.0, 24);
+    copyAltered ("24.aiff", "20.aiff", [] (juce::MemoryBlock& bytes) { bytes[27] = 20; }); // the sample size
 
     const std::pair<const char*, const char*> cases[] {
         { "", "no command" },
@@ -175,9 +192,12 @@ TEST_F (CommandLine, BadInputGetsOneLineAndChangesNoFile)
         { "render in.wav out.wav --type -0.1", "--type needs a number" },
         { "render in.wav out.wav --bypass nan", "--bypass needs a number" },
         { "render in.wav out.wav --output 0.5dB", "--output needs a number" },
-        { "render missing.wav out.wav", "cannot read" },
+        { "render missing.wav out.wav", "no such file" },
         { "render text.wav out.wav", "not a sound file" },
-        { "render cut.wav out.wav", "shorter than its header" },
+        { "render cut.wav out.wav", "cut short" },
+        { "render 20.aiff out.wav", "20 bits" },
+        { "render folder out.wav", "not a file" },
+        { "render in.wav out.wav/", "not the name of a file" },
         { "render three.wav out.wav", "not 3 channels" },
         { "render in.wav folder", "cannot write" },
         { "render in.wav nowhere/out.wav", "cannot write" },
@@ -185,9 +205,32 @@ TEST_F (CommandLine, BadInputGetsOneLineAndChangesNoFile)
 
     for (const auto& [line, complaint] : cases)
         expectCleanFailure (line, complaint);
+
+    host::renderInterrupted = true;
+    expectCleanFailure ("render in.wav out.wav", "interrupted");
+    host::renderInterrupted = false;
 }
 
 #if JUCE_LINUX
+
+TEST_F (CommandLine, ReadsCompressedFilesOnlyIfTheyAreIntact)
+{
+    write ("in.flac", noiseBursts (2, 40000), juce::FlacAudioFormat(), 44100.0, 16);
+    write ("in.ogg", noiseBursts (2, 40000), juce::OggVorbisAudioFormat(), 44100.0, 16);
+
+    for (const auto* name : { "in.flac", "in.ogg" })
+    {
+        SCOPED_TRACE (name);
+        ASSERT_EQ (run (juce::String ("render ") + name + " out.wav"), 0) << errors.str();
+        EXPECT_EQ (readFloatWav ("out.wav", 44100.0).getNumSamples(), 40000);
+
+        copyAltered (name, "cut", cutShort);
+        expectCleanFailure ("render cut out.wav", "cut short or damaged");
+
+        copyAltered (name, "flipped", [] (juce::MemoryBlock& bytes) { bytes[bytes.getSize() * 2 / 3] ^= 1; });
+        expectCleanFailure ("render flipped out.wav", "cut short or damaged");
+    }
+}
 
 TEST_F (CommandLine, AFullDiskIsAFailureHoweverLateItFills)
 {
