@@ -3,7 +3,7 @@
 PRESET ?= release
 BUILD := build/$(PRESET)
 PLUGINS := $(BUILD)/VORA_artefacts/$(if $(filter release,$(PRESET)),Release,Debug)
-SOURCES = $(shell git ls-files '*.h' '*.cpp')
+SOURCES = $(shell find . -path ./build -prune -o \( -name '*.h' -o -name '*.cpp' \) -print)
 
 DEMO := build/demo
 IN = $(DEMO)/before.wav
@@ -69,7 +69,7 @@ artwork: needs-artwork
 	cd docs && ../$(BUILD)/bin/vora-screenshots
 
 format: needs-format
-	clang-format -i $(SOURCES)
+	@clang-format -i $(SOURCES)
 
 check-format: needs-format
 	@clang-format --dry-run --Werror $(SOURCES)

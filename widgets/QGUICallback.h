@@ -20,7 +20,7 @@ public:
     virtual void controlPressed (EComponent*, int, juce::Point<float> /*position*/) {}
     virtual void controlReleased (EComponent*, int) {}
 
-    // Nothing calls these four.
+    // No control calls these four.
     virtual void reservedNotificationA() {}
     virtual void reservedNotificationB() {}
     virtual juce::String getValueText (int) { return "strVal"; }
