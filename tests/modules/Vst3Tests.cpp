@@ -170,12 +170,20 @@ TEST_F (Vst3, TheEditorOpensAndClosesWithoutDisturbingTheAudio)
             }
             else if (step % 20 == 19)
             {
-                EXPECT_EQ (editor->getLocalBounds().toString(), "0 0 414 528");
                 editor.reset();
             }
 
-            return ++step == 60;
+            if (editor != nullptr)
+            {
+                EXPECT_EQ (editor->getLocalBounds().toString(), "0 0 414 528");
+            }
+
+            return ++step == 59;
         });
+
+    // The last closing comes after the loop. Inside it, JUCE's Linux host may still have an event queued for the
+    // window, which leaves a stale entry that it asserts on unless another window opens.
+    editor.reset();
 
     stop = true;
     audioThread.join();
