@@ -74,7 +74,15 @@ QVorAudioProcessorEditor::QVorAudioProcessorEditor (QVorAudioProcessor& owner)
     startTimer (editorTimerIntervalMs);
 }
 
-QVorAudioProcessorEditor::~QVorAudioProcessorEditor() { SharedFonts::release(); }
+QVorAudioProcessorEditor::~QVorAudioProcessorEditor()
+{
+    // A control that is still held will never see its release, and the host would go on writing automation.
+    for (const auto& row : editorParameterTable)
+        if (gestureIsOpen[(size_t) row.index])
+            processor.parameter (row.index).endChangeGesture();
+
+    SharedFonts::release();
+}
 
 const Layout& QVorAudioProcessorEditor::currentLayout() const
 {

@@ -47,6 +47,7 @@ private:
     void updateOutputPopupText();
 
     int modeFlag = 0; // the skin: 1 for tamsine
+    std::array<bool, numParameters> gestureIsOpen {};
 
     QGChangeView valuePopup;
     ChangeVisuals changeVisuals;

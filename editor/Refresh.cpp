@@ -88,6 +88,7 @@ void QVorAudioProcessorEditor::controlPressed (EComponent* source, int, juce::Po
 
 void QVorAudioProcessorEditor::beginParameterGesture (EComponent*, int parameterIndex)
 {
+    gestureIsOpen[(size_t) parameterIndex] = true;
     processor.parameter (parameterIndex).beginChangeGesture();
 
     if (parameterIndex == outputIndex)
@@ -99,6 +100,7 @@ void QVorAudioProcessorEditor::beginParameterGesture (EComponent*, int parameter
 
 void QVorAudioProcessorEditor::endParameterGesture (EComponent*, int parameterIndex)
 {
+    gestureIsOpen[(size_t) parameterIndex] = false;
     processor.parameter (parameterIndex).endChangeGesture();
 
     if (parameterIndex == outputIndex)

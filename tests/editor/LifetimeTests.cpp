@@ -57,6 +57,26 @@ TEST_F (Window, OpensInStepWithTheProcessorAndRefreshesByItself)
     EXPECT_EQ (dynamic_cast<juce::Timer&> (*editor).getTimerInterval(), 16);
 }
 
+TEST_F (Window, ClosingEndsTheGestureOfAHeldControlAndChangesNoValue)
+{
+    for (const auto& [control, heard] :
+         { std::pair (slider, "end Vor"), { knob, "end Output" }, { typeSwitch, "end Type" } })
+    {
+        Mouse hand (*editor);
+        hand.click (slider); // a gesture that has ended is not ended again
+        hand.press (control);
+        hand.dragBy (0, -45);
+        host.take();
+        const auto settings = rig.getSettings();
+
+        editor.reset();
+        EXPECT_THAT (host.take(), ElementsAre (heard));
+        EXPECT_EQ (rig.getSettings(), settings);
+
+        editor = openEditor (rig.processor);
+    }
+}
+
 TEST_F (Window, ARestoreShowsAtOnceExceptUnderAax)
 {
     rig.restore ({ 0.9f, 0.0f, 0.0f, 0.5f });
