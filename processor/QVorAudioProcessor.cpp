@@ -1,5 +1,7 @@
 #include "processor/QVorAudioProcessor.h"
 
+#include "processor/MessageThread.h"
+
 namespace vora
 {
 
@@ -117,12 +119,13 @@ void QVorAudioProcessor::refreshOpenEditor()
     if (wrapperType == wrapperType_AAX || getActiveEditor() == nullptr)
         return;
 
-    // On the message thread this is gained at once. Any other thread waits, and the window may close meanwhile.
-    const juce::MessageManagerLock lock (juce::Thread::getCurrentThread());
-
-    if (lock.lockWasGained())
-        if (auto* editor = dynamic_cast<juce::Timer*> (getActiveEditor()))
-            editor->timerCallback();
+    callOnMessageThreadAndWait (
+        [this]
+        {
+            // Looked up again, because the window may have closed during the wait.
+            if (auto* editor = dynamic_cast<juce::Timer*> (getActiveEditor()))
+                editor->timerCallback();
+        });
 }
 
 } // namespace vora

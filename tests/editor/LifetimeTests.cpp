@@ -117,6 +117,80 @@ TEST_F (Window, ARestoreThatWaitedDoesNotTouchAWindowThatClosedMeanwhile)
     EXPECT_EQ (find<QvorSlider>().getValue(), 0.1f);
 }
 
+TEST_F (Window, TwoRestoresAtOnceEachRefreshOnceAndOnTheMessageThread)
+{
+    Rig unheard; // the fixture's host listens to one thread at a time
+    editor = openEditor (unheard.processor);
+    dynamic_cast<juce::Timer&> (*editor).stopTimer();
+
+    // Each refresh asks the slider's callback for the value, once.
+    struct Witness final : QGUICallback
+    {
+        float getParameterValue (int) override
+        {
+            onMessageThread.push_back (juce::MessageManager::existsAndIsCurrentThread());
+            return 0.0f;
+        }
+
+        std::vector<bool> onMessageThread;
+    } witness;
+    find<QvorSlider>().callback = &witness;
+
+    const auto first = restoreOnAnotherThread (unheard), second = restoreOnAnotherThread (unheard);
+    EXPECT_EQ (second.wait_for (200ms), std::future_status::timeout);
+
+    runMessageLoopUntil ([&] { return isReady (first) && isReady (second); });
+    EXPECT_THAT (witness.onMessageThread, ElementsAre (true, true));
+    editor.reset();
+}
+
+TEST_F (Window, ARestoreUnderTheMessageManagersLockRefreshesThere)
+{
+    dynamic_cast<juce::Timer&> (*editor).stopTimer();
+    const juce::MessageManager::Lock lock; // outlives the loop, which may touch it after exit()
+
+    const auto restore = std::async (std::launch::async,
+                                     [&]
+                                     {
+                                         const juce::MessageManager::Lock::ScopedLockType held (lock);
+                                         rig.restore ({ 0.9f, 0.0f, 0.0f, 0.5f });
+                                         EXPECT_EQ (find<QvorSlider>().getValue(), 0.9f);
+                                     });
+
+    runMessageLoopUntil ([&] { return isReady (restore); });
+}
+
+TEST_F (Window, ARestoreGivesUpOnALoopThatIsToldToStopAndLeavesNothingToRun)
+{
+    dynamic_cast<juce::Timer&> (*editor).stopTimer();
+
+    const auto waiting = restoreOnAnotherThread (rig);
+    EXPECT_EQ (waiting.wait_for (200ms), std::future_status::timeout);
+
+    juce::MessageManager::getInstance()->stopDispatchLoop();
+    EXPECT_EQ (waiting.wait_for (10s), std::future_status::ready);
+    EXPECT_EQ (restoreOnAnotherThread (rig).wait_for (10s), std::future_status::ready);
+
+    // The first one's message is still delivered, and by now a host may have deleted the processor.
+    juce::MessageManager::getInstance()->runDispatchLoop();
+    EXPECT_EQ (find<QvorSlider>().getValue(), 0.1f);
+}
+
+TEST_F (Window, ARestoreGivesUpWhenItsThreadIsToldToExit)
+{
+    struct Restorer final : juce::Thread
+    {
+        explicit Restorer (Rig& restored) : Thread ("Restorer"), rig (restored) {}
+        void run() override { rig.restore ({ 0.9f, 0.0f, 0.0f, 0.5f }); }
+
+        Rig& rig;
+    } restorer (rig);
+
+    restorer.startThread();
+    EXPECT_FALSE (restorer.waitForThreadToExit (200));
+    EXPECT_TRUE (restorer.stopThread (10000));
+}
+
 TEST_F (Window, WithNoWindowOpenARestoreDoesNotNeedTheMessageThread)
 {
     editor.reset();
