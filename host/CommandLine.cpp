@@ -22,7 +22,9 @@ Usage:
 describe  prints what a host learns about the plug-in, and its parameters.
 render    processes the mono or stereo sound file IN into OUT, a 32-bit float WAV
           of the same rate, channels and length. OUT may be IN. IN is a WAV or
-          AIFF of 8, 16, 24 or 32 bits or, on Linux, a FLAC or Ogg Vorbis file.
+          AIFF of 8, 16, 24 or 32-bit integers or 32-bit floats. It is refused if
+          its header lacks its true length, as after being written to a pipe.
+          Names, and the folders they lead through, must be UTF-8.
 
 Each X is a number from 0 to 1; describe lists the defaults.
   --vor     the amount
@@ -156,16 +158,23 @@ void run (const juce::StringArray& arguments, std::ostream& out)
 
 } // namespace
 
-int runCommandLine (const juce::StringArray& arguments, std::ostream& out, std::ostream& errors)
+int runCommandLine (const Arguments& arguments, std::ostream& out, std::ostream& errors)
 {
     try
     {
-        run (arguments, out);
+        juce::StringArray texts;
+
+        for (const auto& argument : arguments)
+            texts.add (exactText (argument));
+
+        run (texts, out);
         return EXIT_SUCCESS;
     }
     catch (const std::exception& failure)
     {
-        errors << "vora-host: " << juce::String::fromUTF8 (failure.what()).replaceCharacter ('\n', ' ') << '\n';
+        std::string line = failure.what();
+        std::replace (line.begin(), line.end(), '\n', ' ');
+        errors << "vora-host: " << line << '\n';
         return EXIT_FAILURE;
     }
 }

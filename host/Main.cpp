@@ -1,26 +1,57 @@
 #include "host/CommandLine.h"
 #include "host/OfflineRender.h"
+#include "host/PartialFile.h"
 
 #include <csignal>
 #include <iostream>
 
-int main (int argc, char** argv)
+#if JUCE_WINDOWS
+    #include <windows.h>
+#else
+    #include <unistd.h>
+#endif
+
+namespace
 {
-    // None of these may end the program before it has removed its partial file.
-    const auto interrupt = [] (int) { vora::host::renderInterrupted = true; };
-    std::signal (SIGINT, interrupt);
-    std::signal (SIGTERM, interrupt);
-#if ! JUCE_WINDOWS
-    if (std::signal (SIGHUP, interrupt) == SIG_IGN) // under nohup
+
+void leaveNoPartialFileOnSignals()
+{
+#if JUCE_WINDOWS
+    // Windows cannot remove a file that is open, so the render has to stop first, at its next block.
+    for (const auto number : { SIGINT, SIGTERM, SIGBREAK })
+        std::signal (number, [] (int) { vora::host::renderInterrupted = true; });
+#else
+    const auto removeAndEnd = [] (int number)
+    {
+        if (const auto* path = vora::host::PartialFile::currentPath.load())
+            unlink (path);
+
+        std::signal (number, SIG_DFL);
+        std::raise (number);
+    };
+
+    for (const auto number : { SIGINT, SIGTERM, SIGQUIT, SIGPIPE, SIGALRM, SIGUSR1, SIGUSR2, SIGXCPU })
+        std::signal (number, removeAndEnd);
+
+    if (std::signal (SIGHUP, removeAndEnd) == SIG_IGN) // under nohup
         std::signal (SIGHUP, SIG_IGN);
 
     std::signal (SIGXFSZ, SIG_IGN); // a limit on file size becomes a failed write
 #endif
+}
 
-    juce::StringArray arguments;
+} // namespace
 
-    for (int i = 1; i < argc; ++i)
-        arguments.add (juce::String::fromUTF8 (argv[i]));
+int main (int argc, [[maybe_unused]] char** argv)
+{
+    leaveNoPartialFileOnSignals();
 
-    return vora::host::runCommandLine (arguments, std::cout, std::cerr);
+#if JUCE_WINDOWS
+    // In argv, a letter that the code page lacks has become a similar one, and may name another file.
+    const auto* words = CommandLineToArgvW (GetCommandLineW(), &argc);
+#else
+    const auto* words = argv;
+#endif
+
+    return vora::host::runCommandLine ({ words + 1, words + argc }, std::cout, std::cerr);
 }

@@ -9,10 +9,10 @@ namespace vora::host
 
 void renderFile (const juce::File& input, const juce::File& output, const ParameterValues& values)
 {
-    auto reader = openSoundFile (input);
-    const auto numChannels = (int) reader->numChannels;
+    std::optional<SoundFile> reader (input);
+    const auto numChannels = reader->getNumChannels();
 
-    Insert insert (reader->sampleRate, numChannels);
+    Insert insert (reader->getSampleRate(), numChannels);
 
     for (const auto& [index, value] : values)
         insert.getParameters().at (index)->setValue (value);
@@ -20,19 +20,19 @@ void renderFile (const juce::File& input, const juce::File& output, const Parame
     // Values that arrive as state hold from the first sample; as automation they would ramp over a block.
     insert.setChunk (insert.getChunk());
 
-    WavOutput wav (output, reader->sampleRate, numChannels);
+    WavOutput wav (output, reader->getSampleRate(), numChannels);
     juce::AudioBuffer<float> block (numChannels, Insert::initialBlockSize);
 
     // The first samples out are dropped, and as many of silence after the end push the last ones through.
     const auto latency = insert.getLatency();
-    const auto end = reader->lengthInSamples + latency;
+    const auto end = reader->getLength() + latency;
 
     for (juce::int64 position = 0; position < end; position += block.getNumSamples())
     {
         const auto samplesBefore = [&] (juce::int64 limit)
         { return (int) std::clamp<juce::int64> (limit - position, 0, block.getNumSamples()); };
 
-        const auto numToRead = samplesBefore (reader->lengthInSamples);
+        const auto numToRead = samplesBefore (reader->getLength());
         const auto numToSkip = samplesBefore (latency);
         const auto numToWrite = samplesBefore (end) - numToSkip;
 
@@ -40,10 +40,7 @@ void renderFile (const juce::File& input, const juce::File& output, const Parame
             throw std::runtime_error ("interrupted");
 
         block.clear();
-
-        if (! reader->read (&block, 0, numToRead, position, true, true))
-            throw std::runtime_error ("cannot read " + input.getFullPathName().toStdString());
-
+        reader->read (block, numToRead);
         insert.process (block);
         wav.write (block, numToSkip, numToWrite);
     }

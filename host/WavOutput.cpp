@@ -16,14 +16,14 @@ constexpr auto diskFull = "the write fell short; is the disk full?";
 
 WavOutput::WavOutput (const juce::File& targetFile, double sampleRate, int numChannels)
     : target (targetFile),
-      temporary (target, target.getSiblingFile (".vora-" + juce::Uuid().toString() + ".tmp"))
+      partial (target)
 {
     // A rename would replace a device, a link or a read-only file as readily as any other.
     if (const auto status = fs::symlink_status (pathOf (target));
         fs::exists (status) && ! (fs::is_regular_file (status) && target.hasWriteAccess()))
         fail ("it is not a writable file");
 
-    auto file = std::make_unique<juce::FileOutputStream> (temporary.getFile());
+    auto file = std::make_unique<juce::FileOutputStream> (partial.file);
 
     if (file->failedToOpen())
         fail (file->getStatus().getErrorMessage());
@@ -54,15 +54,15 @@ void WavOutput::commit()
     const auto isWhole = headerWritten && stream->getStatus().wasOk();
     writer.reset();
 
-    if (! isWhole || temporary.getFile().getSize() != expectedSize)
+    if (! isWhole || partial.file.getSize() != expectedSize)
         fail (diskFull);
 
     std::error_code error;
 
     if (target.exists())
-        fs::permissions (pathOf (temporary.getFile()), fs::status (pathOf (target)).permissions(), error);
+        fs::permissions (pathOf (partial.file), fs::status (pathOf (target)).permissions(), error);
 
-    fs::rename (pathOf (temporary.getFile()), pathOf (target), error);
+    fs::rename (pathOf (partial.file), pathOf (target), error);
 
     if (error)
         fail (error.message());

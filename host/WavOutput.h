@@ -1,6 +1,8 @@
 // A 32-bit float WAV file that appears whole or not at all.
 #pragma once
 
+#include "host/PartialFile.h"
+
 #include <juce_audio_formats/juce_audio_formats.h>
 
 namespace vora::host
@@ -19,7 +21,7 @@ private:
     [[noreturn]] void fail (const juce::String& reason) const;
 
     const juce::File target;
-    const juce::TemporaryFile temporary;
+    const PartialFile partial;
     std::unique_ptr<juce::AudioFormatWriter> writer;
     juce::FileOutputStream* stream = nullptr; // owned by the writer
     juce::int64 expectedSize = 0;

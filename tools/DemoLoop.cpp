@@ -79,7 +79,7 @@ int main (int argc, char** argv)
             throw std::runtime_error ("name the WAV file to write");
 
         const auto loop = makeLoop();
-        vora::host::WavOutput wav (vora::host::fileNamed (juce::String::fromUTF8 (argv[1])), rate,
+        vora::host::WavOutput wav (vora::host::fileNamed (vora::host::exactText (argv[1])), rate,
                                    loop.getNumChannels());
         wav.write (loop, 0, loop.getNumSamples());
         wav.commit();

@@ -8,10 +8,7 @@ endif()
 target_include_directories(VORA SYSTEM PRIVATE "${CMAKE_CURRENT_LIST_DIR}/include" "${codecs}/include")
 target_link_libraries(VORA PRIVATE "${codecs}/lib/libpng16.a" "${codecs}/lib/libjpeg.a" z)
 
-# Nor has it FLAC or Vorbis. Only vora-host and the standalone would use them.
-target_compile_definitions(VORA PUBLIC JUCE_USE_FLAC=0 JUCE_USE_OGGVORBIS=0)
-
-# Nor GoogleTest, but its sources are installed.
+# Nor has it GoogleTest, but its sources are installed.
 add_subdirectory(/usr/src/googletest googletest EXCLUDE_FROM_ALL SYSTEM)
 
 # MinGW's powf is nine times slower than the one in Windows, and rounds differently.
