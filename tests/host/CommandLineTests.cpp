@@ -432,7 +432,9 @@ TEST_F (CommandLine, RefusesANameThatIsNotUtf8HoweverItIsReached)
         EXPECT_EQ (load ("take1.wav"), "precious");
     }
 
+    // JUCE cannot tidy these away.
     std::remove ("take\xb1.wav");
+    std::remove ("link.wav");
 
     ASSERT_EQ (waitFor (startRender ("in.wav", "tåke±.wav")), 0);
     EXPECT_TRUE (std::filesystem::exists ("tåke±.wav"));
